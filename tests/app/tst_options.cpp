@@ -104,6 +104,13 @@ class TestOptions : public QObject {
                                             << "--export";
     QTest::newRow("Qt option without its value") << "-platform"
                                                  << "-platform";
+    QTest::newRow("server without a value") << "--server"
+                                            << "--server";
+    QTest::newRow("server that is no address") << "--server=schoolserver"
+                                               << "--server";
+    QTest::newRow("server with a port that is no number")
+        << "--server=postgresql://juf:geheim@schoolserver:poort/splitsen"
+        << "--server";
   }
   void badArgumentStopsWithOneLine() {
     QFETCH(QString, argument);
@@ -114,6 +121,7 @@ class TestOptions : public QObject {
     QVERIFY(parsed.out.isEmpty());
     QVERIFY2(parsed.error.contains(named), qPrintable(parsed.error));
     QVERIFY2(!parsed.error.trimmed().contains(QLatin1Char('\n')), qPrintable(parsed.error));
+    QVERIFY2(!parsed.error.contains(QLatin1String("geheim")), qPrintable(parsed.error));
   }
 
   // The range as a Dutch teacher reads it, whatever was typed.
@@ -141,6 +149,13 @@ class TestOptions : public QObject {
                                          << "b.csv";
     QTest::newRow("beside the zoom") << "--zoom=2 --export=uit.csv"
                                      << "uit.csv";
+  }
+  void serverIsReadForThisRun() {
+    const ParsedArguments parsed = parseLine(
+        QStringLiteral("--export=klas.csv --server=postgresql://juf:geheim@schoolserver/splitsen"));
+    QVERIFY2(parsed.options && parsed.options->server, qPrintable(parsed.error));
+    QCOMPARE(parsed.options->server->host, QStringLiteral("schoolserver"));
+    QCOMPARE(parsed.options->server->password, QStringLiteral("geheim"));
   }
   void exportNamesItsFile() {
     QFETCH(QString, line);

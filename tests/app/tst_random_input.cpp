@@ -341,12 +341,15 @@ class TestRandomInput : public QObject {
   void childCanNeverBreakTheProgram_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("share");  // of SPLITSEN_RANDOM_EVENTS, in percent
-    QTest::newRow("recording on") << "writable" << 100;
-    QTest::newRow("unwritable data folder") << "unwritable" << 25;
+    QTest::addColumn<bool>("server");  // a school server is named that is not there
+    QTest::newRow("recording on") << "writable" << 100 << false;
+    QTest::newRow("unwritable data folder") << "unwritable" << 25 << false;
+    QTest::newRow("a school server that is not there") << "writable" << 25 << true;
   }
   void childCanNeverBreakTheProgram() {
     QFETCH(QString, folder);
     QFETCH(int, share);
+    QFETCH(bool, server);
     const auto seed = static_cast<quint32>(envNumber("SPLITSEN_RANDOM_SEED", 20261208));
     const qint64 events = envNumber("SPLITSEN_RANDOM_EVENTS", 100000) * share / 100;
     QTemporaryDir dir;
@@ -356,6 +359,9 @@ class TestRandomInput : public QObject {
       QFile plain(dir.filePath(QStringLiteral("splitsen")));  // a file where the folder goes
       QVERIFY(plain.open(QIODevice::WriteOnly));
     }
+    if (server)  // nothing listens on port 1: every connect is refused at once
+      options.server = school::parseAddress(
+          QStringLiteral("postgresql://splitsen_leerling:geheim@127.0.0.1:1/splitsen"));
     record::start(options);
     record::status();  // the file is opened in the background: the class list goes in after
     if (record::Database* db = record::database())
@@ -388,6 +394,11 @@ class TestRandomInput : public QObject {
         QVERIFY(e.right.has_value() == e.shown.has_value());
       });
     QCOMPARE(record::status().on, folder == QLatin1String("writable"));
+    if (server) {  // every answer waits for the server, and the teacher is told why
+      QCOMPARE(record::database()->waiting(), recorded);
+      QTRY_COMPARE(record::serverState()->lastProblem.problem, school::Problem::Unreachable);
+      QVERIFY(!record::serverState()->connected);
+    }
     record::stop();
     qInfo("seed %u: %lld events over %d sessions, %d lines recorded", seed, events, run.sessions,
           recorded);
